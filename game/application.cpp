@@ -4,13 +4,13 @@
 
 namespace game {
 
-Application::Application(timers::Queue& queue, sys::Path programFolder)
-    : queue_{queue}, programFolder_{std::move(programFolder)} {
+Application::Application(timers::Queue& queue, sys::Path programFolder, Dice dice)
+    : queue_{queue}, programFolder_{std::move(programFolder)}, dice_{std::move(dice)} {
     ui::Desktop::setIcon(programIcon());
     menu_.present();
 }
 
-Fleet& Application::startGame(const Company& state, component::ControlClass markerClass) {
+Form1& Application::startGame(const Company& state, component::ControlClass markerClass) {
     company = state;
     const Form1::Surroundings surroundings{.queue = queue_,
                                            .company = company,
@@ -20,7 +20,7 @@ Fleet& Application::startGame(const Company& state, component::ControlClass mark
                                            .onClosed = [this] { menu_.present(); }};
     Form1& map = map_.show(surroundings, std::move(markerClass));
     menu_.hide();
-    return map.fleet;
+    return map;
 }
 
 void Application::showHelp() {

@@ -11,12 +11,12 @@ namespace game {
 class Application final : private mainfrm::Host {
 public:
     /// Shows the menu.
-    Application(timers::Queue& queue, sys::Path programFolder);
+    Application(timers::Queue& queue, sys::Path programFolder, Dice dice = Dice{});
 
     Company company;
 
 private:
-    Fleet& startGame(const Company& state, component::ControlClass markerClass) override;
+    Form1& startGame(const Company& state, component::ControlClass markerClass) override;
     void showHelp() override;
     void showAbout() override;
     void quit() override;

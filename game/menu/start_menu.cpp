@@ -60,8 +60,8 @@ void mainfrm::createGame() {
     auto markerClass = loadMarkersOrComplain();
     if (!markerClass || !saves_.createPlayerFolder(player)) return;
 
-    host_.startGame(Company::foundedBy(player), std::move(*markerClass));
-    if (!saves_.writeFirstCompanyFile(player)) reportFailedSave(boxes());
+    const Form1& map = host_.startGame(Company::foundedBy(player), std::move(*markerClass));
+    if (!saves_.writeFirstCompanyFile(player)) reportFailedSave(map.boxes());
 }
 
 void mainfrm::openGame() {
@@ -74,7 +74,7 @@ void mainfrm::openGame() {
     if (!markerClass) return;
 
     const auto& saved = std::get<SavedGame>(reading);
-    saved.restoreTrucksTo(host_.startGame(saved.company, std::move(*markerClass)));
+    saved.restoreTrucksTo(host_.startGame(saved.company, std::move(*markerClass)).fleet);
     Combo1.hide();
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/pictures/pictures.h"
 #include "game/saves/saves_folder.h"
+#include "game/screen/map_window.h"
 #include "platform/ui/displays.h"
 #include "platform/ui/inputs.h"
 
@@ -15,8 +16,8 @@ public:
     /// What the menu asks of the program.
     class Host {
     public:
-        /// Shows the map of a game of this company in place of the menu, and gives its empty fleet.
-        virtual Fleet& startGame(const Company& company, component::ControlClass markerClass) = 0;
+        /// Shows the map of a game of this company in place of the menu. It has no trucks yet.
+        virtual Form1& startGame(const Company& company, component::ControlClass markerClass) = 0;
         virtual void showHelp() = 0;
         virtual void showAbout() = 0;
         virtual void quit() = 0;

@@ -18,7 +18,7 @@ Queue::Pause::~Pause() {
 }
 
 void Queue::advance(milliseconds span) {
-    if (pauses_ > 0) return;
+    if (isPaused()) return;
     for (; span > milliseconds::zero(); --span) {
         now_ = (now_ + 1) % ringSize;
         List& due = ring_[now_];

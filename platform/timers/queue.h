@@ -35,6 +35,8 @@ public:
     Queue(const Queue&) = delete;
     Queue& operator=(const Queue&) = delete;
 
+    bool isPaused() const { return pauses_ > 0; }
+
     /// Lets `span` pass and runs the ticks that fall due in it.
     void advance(milliseconds span);
 

@@ -32,6 +32,22 @@ QPoint keptInside(QRect area, QRect screen) {
             std::max(room.top(), std::min(area.top(), room.bottom() + 1 - area.height()))};
 }
 
+/// The first of a few places that no dialog covers yet.
+QRect freePlace(QSize size, QRect screen) {
+    const auto at = [&, spare = screen.size() - size](double across, double down) {
+        return QRect{screen.topLeft() + QPoint{qRound(spare.width() * across), qRound(spare.height() * down)},
+                     size};
+    };
+    QRegion covered;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->parentWidget()) covered += window->frameGeometry();
+    }
+    const std::array places{at(0.5, 0.35), at(0.98, 0.35), at(0.02, 0.95), at(0.98, 0.95)};
+    const auto* const place =
+        std::ranges::find_if(places, [&](QRect area) { return !covered.intersects(area); });
+    return place == places.end() ? places.front() : *place;
+}
+
 }  // namespace
 
 Form::Form(timers::Queue& queue, const Design& design) : Form{queue, design, nullptr} {}
@@ -69,7 +85,8 @@ void Form::unload() {
 }
 
 void Form::handle(const Handler& handler) const {
-    if (handler && !unloaded_) handlers::attempt(handler);
+    // Modality alone is not enough: Qt delivers the click of Alt with a letter a moment after the keys.
+    if (handler && !unloaded_ && !queue_.isPaused()) handlers::attempt(handler);
 }
 
 void Form::stayInFront() {
@@ -87,8 +104,7 @@ void Form::takePlace() {
     } else if (design_.place) {
         area.moveTopLeft(screen()->geometry().topLeft() + scale_.toPixels(*design_.place));
     } else {
-        const QSize spare = available.size() - area.size();
-        area.moveTopLeft(available.topLeft() + QPoint{spare.width() / 2, spare.height() / 3});
+        area = freePlace(area.size(), available);
     }
     setGeometry({keptInside(area, available), area.size()});
 }

@@ -23,7 +23,7 @@ struct Design {
     std::string_view caption;
     Frame frame = Frame::Tool;
     Size size;                     ///< Of the client area.
-    std::optional<Point> place{};  ///< On the screen. Without one, a little above the middle.
+    std::optional<Point> place{};  ///< On the screen. Without one, wherever there is room.
     bool closable = true;          ///< Whether it has a close box and obeys the close command.
     Color background = buttonFace;
     Font font{};
@@ -53,7 +53,8 @@ public:
     void unload();
     bool isUnloaded() const { return unloaded_; }
 
-    /// Runs a handler of this window or of one of its controls; an unloaded window runs none.
+    /// Runs a handler of this window or of one of its controls. None runs while a box waits, or once the
+    /// window is unloaded.
     void handle(const Handler& handler) const;
 
     timers::Queue& queue() const { return queue_; }

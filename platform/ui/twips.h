@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <cmath>
 
 /// Windows are designed in twips, measured from the top-left corner of the client area.
 namespace ui {
@@ -24,7 +25,9 @@ struct Rect {
 
 /// Turns twips into pixels and back.
 struct Scale {
-    double twipsPerPixel = 15;
+    static constexpr double designTwipsPerPixel = 15;
+
+    double twipsPerPixel = designTwipsPerPixel;
 
     int toPixels(double twips) const { return qRound(twips / twipsPerPixel); }
     QPoint toPixels(Point point) const { return {toPixels(point.left), toPixels(point.top)}; }
@@ -36,7 +39,11 @@ struct Scale {
         return {toPixels(Point{rect.left, rect.top}), end - QPoint{1, 1}};
     }
 
-    float toTwips(double pixels) const { return static_cast<float>(pixels * twipsPerPixel); }
+    /// The place of the design's own pixel that shows in the middle of this one.
+    float toTwips(double pixel) const {
+        const double middle = (std::floor(pixel) + 0.5) * twipsPerPixel;
+        return static_cast<float>(middle - std::fmod(middle, designTwipsPerPixel));
+    }
 };
 
 }  // namespace ui
