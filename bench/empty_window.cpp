@@ -4,7 +4,6 @@
 #include <QWidget>
 
 int main(int argc, char** argv) {
-    qputenv("QT_XCB_GL_INTEGRATION", "none");  // As in the game, or the comparison would flatter it.
     const QApplication application{argc, argv};
     QWidget window;
     window.setPalette(QColor{Qt::blue});

@@ -18,7 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr int rounds = 31;
+constexpr int rounds = 101;
 
 /// Looks at a pixel of the menu's sky. The bare screen is black, and an unpainted window grey or white.
 bool showsBlue(xcb_connection_t* connection) {

@@ -75,7 +75,11 @@ Result Gildern::get(component::DispatchId id, component::Value& value) const noe
 Result Gildern::let(component::DispatchId id, const component::Value& value) noexcept {
     const Property* property = findProperty(id);
     if (!property) return Result::MemberNotFound;
-    return std::visit([&](auto member) { return store(record_.*member, value); }, property->member);
+    try {
+        return std::visit([&](auto member) { return store(record_.*member, value); }, property->member);
+    } catch (...) {
+        return Result::Failed;  // No memory for a text. No exception may leave the library.
+    }
 }
 
 template <void (Gildern::*onTick)()>

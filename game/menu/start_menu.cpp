@@ -18,16 +18,14 @@ constexpr ui::Color purple{128, 0, 128};
 
 }  // namespace
 
-mainfrm::mainfrm(timers::Queue& queue, const sys::Path& programFolder, Host& host)
-    : Form{queue, design}, programFolder_{programFolder}, host_{host} {
+mainfrm::mainfrm(timers::Queue& queue, sys::Path programFolder, Host& host)
+    : Form{queue, design}, programFolder_{std::move(programFolder)}, host_{host} {
     addItem("Создать новую игру", {105, 120}, [this] { createGame(); });
     addItem("Открыть игру", {120, 960}, [this] { showSavedGames(); });
     addItem("Помощь", {120, 1800}, [this] { host_.showHelp(); });
     addItem("О програме", {120, 2640}, [this] { host_.showAbout(); });
     addItem("Выход", {120, 3480}, [this] { host_.quit(); });
 
-    Combo1.setFont(ui::toQt(ui::boldFont));
-    Combo1.setColors(ui::windowText, ui::white);
     Combo1.hide();
     listSavedGames();
 }
@@ -50,6 +48,9 @@ void mainfrm::listSavedGames() {
 
 void mainfrm::showSavedGames() {
     listSavedGames();
+    // Styled only now, since that makes Qt build the drop-down, which would slow the program's start.
+    Combo1.setFont(ui::toQt(ui::boldFont));
+    Combo1.setColors(ui::windowText, ui::white);
     Combo1.show();
 }
 

@@ -26,7 +26,7 @@ public:
         ~Host() = default;
     };
 
-    mainfrm(timers::Queue& queue, const sys::Path& programFolder, Host& host);
+    mainfrm(timers::Queue& queue, sys::Path programFolder, Host& host);
 
     ui::Image Image1{*this, {3000, -120, 8520, 4365}, menuPicture()};                ///< The picture.
     std::deque<ui::Label> Label1;                                                    ///< The menu items.

@@ -11,10 +11,9 @@ std::optional<ControlClass> ControlClass::load(const sys::Path& programFolder, c
 
     sys::SharedLibrary library{registered->library};
     auto* const getClassObject = library.find<GetClassObject>("DllGetClassObject");
+    if (!getClassObject) return std::nullopt;
     void* factory = nullptr;
-    if (!getClassObject || getClassObject({registered->classId}, ClassFactory::id, &factory) != Result::Ok) {
-        return std::nullopt;
-    }
+    if (getClassObject({registered->classId}, ClassFactory::id, &factory) != Result::Ok) return std::nullopt;
     return ControlClass{std::move(library), Reference<ClassFactory>{static_cast<ClassFactory*>(factory)}};
 }
 

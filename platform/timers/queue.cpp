@@ -18,7 +18,7 @@ Queue::Pause::~Pause() {
 }
 
 void Queue::advance(milliseconds span) {
-    if (isPaused()) return;
+    if (isPaused() || ring_.empty()) return;
     for (; span > milliseconds::zero(); --span) {
         now_ = (now_ + 1) % ringSize;
         List& due = ring_[now_];
@@ -41,6 +41,7 @@ void Queue::follow(std::chrono::steady_clock::time_point reading) {
 }
 
 Queue::List::iterator Queue::add(milliseconds interval, handlers::Handler onTick) {
+    ring_.resize(ringSize);
     return stopped_.insert(stopped_.end(), {std::move(onTick), interval, &stopped_});
 }
 

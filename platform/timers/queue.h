@@ -61,9 +61,10 @@ private:
     static void moveTo(List& list, List::iterator entry);
 
     /// A ring with one list for each coming millisecond, so a tick costs the same however many timers
-    /// there are. No interval is long enough to go round it.
+    /// there are. No interval is long enough to go round it. It is built for the first timer, to keep the
+    /// program's start short.
     static constexpr std::size_t ringSize = longestInterval.count() + 1;
-    std::vector<List> ring_{ringSize};
+    std::vector<List> ring_;
     std::size_t now_ = 0;  ///< The place of the present millisecond in the ring.
 
     List stopped_;

@@ -10,7 +10,9 @@ namespace ui {
 template <class Widget>
 class Control : public Widget, public Placed {
 public:
-    Control(Form& form, Rect place) : Widget{&form}, form_{form}, place_{place} {}
+    Control(Form& form, Rect place) : Widget{&form}, form_{form}, place_{place} {
+        this->setContextMenuPolicy(Qt::NoContextMenu);  // Qt's own menus speak English.
+    }
 
     Rect place() const { return place_; }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/desktop.h"
 
 #include <QDialogButtonBox>
+#include <QIcon>
 #include <QProxyStyle>
 #include <QTimer>
 #include <QToolTip>
@@ -23,14 +24,14 @@ public:
                   QStyleHintReturn* result) const override {
         if (hint == SH_ComboBox_Popup) return 0;  // A list drops down below its box.
         if (hint == SH_DialogButtonLayout) return QDialogButtonBox::WinLayout;  // Yes comes before No.
+        if (hint == SH_ScrollBar_ContextMenu) return 0;                         // It would speak English.
         return QProxyStyle::styleHint(hint, option, widget, result);
     }
 };
 
 QApplication connectToScreen(int& argc, char** argv) {
-    // Neither the desktop's theme nor OpenGL is used, and loading them costs much time and memory.
+    // The desktop's theme is not used, so its plug-in need not be loaded.
     QApplication::setDesktopSettingsAware(false);
-    qputenv("QT_XCB_GL_INTEGRATION", "none");
     // Only top-level windows are known to the window system; a layer that was would swallow the mouse.
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     return {argc, argv};
@@ -39,7 +40,6 @@ QApplication connectToScreen(int& argc, char** argv) {
 }  // namespace
 
 Desktop::Desktop(int& argc, char** argv) : application_{connectToScreen(argc, argv)} {
-    qunsetenv("QT_XCB_GL_INTEGRATION");  // Programs that we start decide for themselves.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new Style);
     QApplication::setPalette(lightPalette());
@@ -48,7 +48,7 @@ Desktop::Desktop(int& argc, char** argv) : application_{connectToScreen(argc, ar
 }
 
 void Desktop::setIcon(const Picture& icon) {
-    QApplication::setWindowIcon(icon.toIcon());
+    QApplication::setWindowIcon(icon.render({64, 64}, 1));
 }
 
 void Desktop::run(timers::Queue& queue) {

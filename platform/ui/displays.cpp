@@ -1,6 +1,5 @@
 #include "platform/ui/displays.h"
 
-#include <QPainter>
 #include <algorithm>
 
 namespace ui {
@@ -35,7 +34,7 @@ void Image::setPicture(Picture picture) {
 }
 
 void Image::paintEvent(QPaintEvent*) {
-    QPainter{this}.drawPixmap(0, 0, picture_.render(size(), devicePixelRatio()));
+    picture_.drawOn(*this, size());
 }
 
 ProgressBar::ProgressBar(Form& form, Rect place) : Control{form, place} {

@@ -136,7 +136,7 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::mousePressEvent(QMouseEvent* event) {
     // Qt also hands on the presses that a control had no use for.
-    if (childAt(event->pos())) return;
+    if (childAt(event->pos()) != nullptr) return;
     handle([&] { onMouseDown(scale_.toTwips(event->position().x()), scale_.toTwips(event->position().y())); });
 }
 

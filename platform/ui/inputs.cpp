@@ -1,19 +1,8 @@
 #include "platform/ui/inputs.h"
 
-#include <QScrollBar>
 #include <algorithm>
 
 namespace ui {
-
-namespace {
-
-/// Qt's own context menus speak English.
-void dropContextMenus(QWidget& control) {
-    control.setContextMenuPolicy(Qt::NoContextMenu);
-    for (auto* bar : control.findChildren<QScrollBar*>()) bar->setContextMenuPolicy(Qt::NoContextMenu);
-}
-
-}  // namespace
 
 Button::Button(Form& form, Rect place, std::string_view caption, Handler onClick) : Control{form, place} {
     setText(toQt(caption));
@@ -23,7 +12,6 @@ Button::Button(Form& form, Rect place, std::string_view caption, Handler onClick
 
 TextBox::TextBox(Form& form, Rect place, std::string_view text) : Control{form, place} {
     setText(toQt(text));
-    dropContextMenus(*this);
     connect(this, &QLineEdit::textChanged, [this, &form] { form.handle(onChange); });
 }
 
@@ -43,13 +31,11 @@ TextArea::TextArea(Form& form, Rect place, const Font& font) : Control{form, pla
     setFont(toQt(font));
     setColor(QPalette::Base, buttonFace);
     setTabChangesFocus(true);
-    dropContextMenus(*this);
 }
 
 DropDownList::DropDownList(Form& form, Rect place, Handler onClick)
     : Control{form, place}, onClick_{std::move(onClick)} {
     setMaxVisibleItems(12);
-    dropContextMenus(*view());
     connect(this, &QComboBox::activated, [this, &form] { form.handle(onClick_); });
 }
 
@@ -71,7 +57,6 @@ void DropDownList::setColors(Color text, Color background) {
 
 ListBox::ListBox(Form& form, Rect place) : Control{form, place} {
     setColor(QPalette::Base, buttonFace);
-    dropContextMenus(*this);
 }
 
 }  // namespace ui

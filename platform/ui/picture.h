@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QPixmap>
 #include <string>
 
@@ -13,9 +12,10 @@ struct Picture {
 
     bool operator==(const Picture&) const = default;
 
-    /// The drawing stretched to `size`, for a screen with `density` dots to a pixel.
+    /// Draws it stretched to `size`.
+    void drawOn(QPaintDevice& surface, QSize size) const;
+    /// The same as a pixmap, for a screen with `density` dots to a pixel.
     QPixmap render(QSize size, double density) const;
-    QIcon toIcon() const;
 };
 
 }  // namespace ui

@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 std::string iconOf(const QMessageBox& box) {
-    for (const std::string name : {"information", "question", "error"}) {
+    for (std::string name : {"information", "question", "error"}) {
         const QPixmap icon = ui::Picture{":/icons/" + name + ".svg"}.render(box.iconPixmap().size(), 1);
         if (!icon.isNull() && icon.toImage() == box.iconPixmap().toImage()) return name;
     }

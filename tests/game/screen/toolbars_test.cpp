@@ -73,7 +73,7 @@ TEST_F(Toolbars, TruckKeysAnswerOnlyForATruckThatIsReadyForThem) {
         for (const char* key : {"plus", "dray", "helper", "happy", "pric", "car"}) {
             pressTruckKey(key);
             auto* const dialog = shown<GameDialog>();
-            if (!takeBoxes().empty() || dialog) keys.append(key).append(" ");
+            if (!takeBoxes().empty() || dialog != nullptr) keys.append(key).append(" ");
             if (dialog) dialog->unload();
         }
         return keys;
