@@ -20,9 +20,9 @@ public:
 
     /// The number on the line less the addend, in single precision.
     float single(int addend) {
-        const double value = number() - addend;
-        const bool fits = std::abs(value) <= std::numeric_limits<float>::max();
-        return checked(fits ? std::optional{static_cast<float>(value)} : std::nullopt);
+        const auto value = static_cast<float>(number() - addend);
+        sound_ &= std::isfinite(value);
+        return value;
     }
 
     bool truth() {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include "platform/ui/look.h"
@@ -46,11 +47,12 @@ void makeRoomForTitle(QDialog& box) {
 
 int waitFor(QDialog& box, timers::Queue& queue) {
     const timers::Queue::Pause pause{queue};
-    QWidget* const active = QApplication::activeWindow();
+    const QPointer<QWidget> active = QApplication::activeWindow();
     makeRoomForTitle(box);
     const int result = box.exec();
     // Some window managers give the focus back only to a window that the task bar shows.
-    if (QWidget* const window = active ? active : box.parentWidget()) window->activateWindow();
+    QWidget* const window = !active.isNull() && active->isVisible() ? active.data() : box.parentWidget();
+    if (window) window->activateWindow();
     return result;
 }
 

@@ -150,8 +150,7 @@ bool Form::eventFilter(QObject* receiver, QEvent* event) {
     const bool isUse = event->type() == QEvent::WindowActivate || event->type() == QEvent::MouseButtonPress;
     if (isUse && receiver->isWidgetType() && isVisible() && !QApplication::activeModalWidget()) {
         const auto* const used = dynamic_cast<Form*>(static_cast<QWidget*>(receiver)->window());
-        // The owner is left out: the window manager keeps this window above it anyway.
-        if (used && used != this && used != parent()) raise();
+        if (used && used != this && used->parent() == parent()) raise();
     }
     return false;
 }

@@ -70,7 +70,8 @@ protected:
     virtual void onEnter() {}
     virtual void onEscape() {}
 
-    /// From now on, comes back in front whenever another form is used. It leaves the focus where it is.
+    /// From now on, comes back in front whenever another window of its owner is used. It leaves the focus
+    /// where it is.
     void stayInFront();
 
 private:

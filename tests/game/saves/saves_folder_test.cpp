@@ -192,6 +192,7 @@ TEST_F(Saves, ADamagedLineNamesItsFileAndAnOddOneIsRead) {
                            {truckFile, 6, "-2147483648", "Иван"},
                            {truckFile, 8, "true", "Иван"},
                            {truckFile, 13, "40000", "Иван"},
+                           {truckFile, 3, " 3.40282346638529E+38", ""},
                            {companyFile, 9, "12.5", ""},
                            {companyFile, 13, "", ""},
                            {truckFile, 13, "4\r\na further line", ""},
