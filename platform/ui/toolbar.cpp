@@ -31,16 +31,16 @@ Toolbar::Toolbar(Form& form, ImageList pictures, const std::vector<Key>& keys)
 void Toolbar::layOut(Scale scale) {
     const int columns = place().width / buttonSize.width;
     QRect area = scale.toPixels(place());
-    for (int i = 0; QToolButton * button : buttons_) {
-        const QRect cell = scale.toPixels(Rect{place().left + i % columns * buttonSize.width,
-                                               place().top + i / columns * buttonSize.height, buttonSize.width,
-                                               buttonSize.height});
-        button->setGeometry(cell.translated(-area.topLeft()));
-        button->setIconSize(scale.toPixels(pictureSize));
-        button->setIcon(
-            pictures_(button->objectName().toStdString()).render(button->iconSize(), devicePixelRatio()));
+    for (int i = 0; i < buttons_.size(); ++i) {
+        const auto [width, height] = buttonSize;
+        const QRect cell = scale.toPixels(
+            Rect{place().left + i % columns * width, place().top + i / columns * height, width, height});
+        QToolButton& button = *buttons_[i];
+        const Picture picture = pictures_(button.objectName().toStdString());
+        button.setGeometry(cell.translated(-area.topLeft()));
+        button.setIconSize(scale.toPixels(pictureSize));
+        button.setIcon(picture.render(button.iconSize(), devicePixelRatio()));
         area |= cell;
-        ++i;
     }
     if (docked_) area.setWidth(form().width());
     setGeometry(area);

@@ -31,7 +31,7 @@ public:
 private:
     ImageList pictures_;
     bool docked_ = false;
-    std::vector<QToolButton*> buttons_;
+    QList<QToolButton*> buttons_;
 };
 
 }  // namespace ui
