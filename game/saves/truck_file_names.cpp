@@ -54,7 +54,7 @@ void assignFileNames(Fleet& fleet, const sys::Path& folder) {
     fleet.forEachTruck([&](Truck& truck) {
         if (!truck.fileName.empty()) return;
         const std::string driver = truck.NickName();
-        const bool isOrdinary = sys::isFileName(driver) && !isSubstitute(driver);
+        const bool isOrdinary = sys::isPortableFileName(driver) && !isSubstitute(driver);
         truck.fileName = isOrdinary && names.claim(driver) ? driver : names.claimSubstitute();
     });
 }

@@ -35,6 +35,11 @@ bool isFileName(std::string_view name) {
     return !name.empty() && name.size() <= NAME_MAX && !isHidden(name) && std::ranges::none_of(name, isRefused);
 }
 
+bool isPortableFileName(std::string_view name) {
+    return isFileName(name) && name.find_first_of(R"(?*:"<>|)") == std::string_view::npos &&
+           !name.ends_with('.');
+}
+
 bool isFile(const Path& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);

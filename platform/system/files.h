@@ -16,6 +16,8 @@ Path programFolder();
 /// Whether the name can stand for one visible entry directly inside a folder. A name that starts with a
 /// dot is hidden.
 bool isFileName(std::string_view name);
+/// The same, and a FAT or exFAT drive takes the name unchanged too.
+bool isPortableFileName(std::string_view name);
 
 bool isFile(const Path& path);
 /// A link to a folder is none: what is written or deleted through it would lie somewhere else.

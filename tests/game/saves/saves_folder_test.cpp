@@ -106,7 +106,9 @@ TEST_F(Saves, EveryTruckComesBackOnceWhateverItsDriverIsCalled) {
     const std::string tooLong(300, 'x');
     const std::string longest(255, 'y');
     const std::vector<std::pair<Lines, Lines>> driversAndFiles{
-        {{"Иван", "names", "Иванов И.И.", longest}, {"Иван", "names", "Иванов И.И.", longest}},
+        {{"Иван", "names", "И.И. Иванов", longest}, {"Иван", "names", "И.И. Иванов", longest}},
+        {{"Ivan \"Fast\"", "a?", "a*", "a:b"}, {"truck~1", "truck~2", "truck~3", "truck~4"}},
+        {{"<a", "a>", "a|b", "Иванов И.И."}, {"truck~1", "truck~2", "truck~3", "truck~4"}},
         {{"Водитель", "Водитель", "Водитель"}, {"Водитель", "truck~1", "truck~2"}},
         {{"Ёж", "ёЖ", "Bob", "BOB"}, {"Ёж", "truck~1", "Bob", "truck~2"}},
         {{"a/b", "a\\b", "..", ".", ".тайна"}, {"truck~1", "truck~2", "truck~3", "truck~4", "truck~5"}},
@@ -126,6 +128,14 @@ TEST_F(Saves, EveryTruckComesBackOnceWhateverItsDriverIsCalled) {
         }
         ASSERT_TRUE(saves.remove("Анна") && saves.createPlayerFolder("Анна"));
     }
+}
+
+TEST_F(Saves, AFileThatExistsKeepsANameThatNoNewFileWouldGet) {
+    addTruck(fleet, "Кто?").fileName = "Кто?";
+    saveAndReopen();
+    saveAndReopen();
+    EXPECT_THAT(roster(), ElementsAre("Кто? 100"));
+    EXPECT_THAT(truckFiles(), ElementsAre("Кто?"));
 }
 
 TEST_F(Saves, WhatALineCannotHoldCostsNoTruck) {
