@@ -16,6 +16,7 @@ public:
     Company company;
 
 private:
+    bool isGameRunning() const override { return map_.isLoaded(); }
     Form1& startGame(const Company& state, component::ControlClass markerClass) override;
     void showHelp() override;
     void showAbout() override;

@@ -55,6 +55,7 @@ void mainfrm::showSavedGames() {
 }
 
 void mainfrm::createGame() {
+    if (host_.isGameRunning()) return;
     const std::string player{sys::trimmed(boxes().input("Введите ваше имя:", "Введите ваше имя"))};
     if (player.empty()) return;
     // The library comes first, so that its failure leaves no folder to block the name.
@@ -66,6 +67,7 @@ void mainfrm::createGame() {
 }
 
 void mainfrm::openGame() {
+    if (host_.isGameRunning()) return;
     const std::string& entry = savedGames_.at(static_cast<std::size_t>(Combo1.ListIndex()));
     const auto reading = saves_.read(std::string{sys::trimmed(entry)});
     if (const auto* const fault = std::get_if<FileAtFault>(&reading)) {

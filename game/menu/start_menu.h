@@ -16,6 +16,8 @@ public:
     /// What the menu asks of the program.
     class Host {
     public:
+        /// While one is, no other may start: the two would share one map and its trucks.
+        virtual bool isGameRunning() const = 0;
         /// Shows the map of a game of this company in place of the menu. It has no trucks yet.
         virtual Form1& startGame(const Company& company, component::ControlClass markerClass) = 0;
         virtual void showHelp() = 0;

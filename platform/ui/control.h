@@ -72,6 +72,11 @@ private:
         this->form().handle(onDoubleClick);
     }
 
+    // A hidden control gets no release, so its press ends here, without a click.
+    void hideEvent(QHideEvent*) override {
+        if (std::exchange(pressed_, false)) this->form().handle(onMouseUp);
+    }
+
     Handler onClick_;
     bool pressed_ = false;
 };

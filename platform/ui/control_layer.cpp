@@ -76,8 +76,10 @@ void ControlLayer::paintEvent(QPaintEvent* event) {
 }
 
 std::optional<int> ControlLayer::elementAt(QPoint point) const {
-    for (std::size_t i = sprites_.size(); i-- > 0;) {
-        if (sprites_[i].area.contains(point)) return static_cast<int>(i);
+    // An element that was hidden or unloaded a moment ago still has its sprite.
+    const auto& elements = controls_.elements();
+    for (std::size_t i = std::min(sprites_.size(), elements.size()); i-- > 0;) {
+        if (elements[i].Visible() && sprites_[i].area.contains(point)) return static_cast<int>(i);
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/timers/queue.h"
+#include "platform/ui/input_guard.h"
 #include "platform/ui/picture.h"
 
 namespace ui {
@@ -23,6 +24,7 @@ public:
 
 private:
     QApplication application_;
+    InputGuard inputGuard_;
 };
 
 }  // namespace ui

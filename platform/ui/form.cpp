@@ -141,7 +141,6 @@ void Form::mousePressEvent(QMouseEvent* event) {
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
-    if (event->isAutoRepeat()) return;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) handle([this] { onEnter(); });
     if (event->key() == Qt::Key_Escape) handle([this] { onEscape(); });
 }

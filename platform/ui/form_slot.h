@@ -14,10 +14,12 @@ public:
     FormSlot(const FormSlot&) = delete;
     FormSlot& operator=(const FormSlot&) = delete;
 
+    bool isLoaded() const { return form_ && !form_->isUnloaded(); }
+
     /// Brings an open window to the front; otherwise creates a fresh one from the arguments.
     template <class... Arguments>
     FormType& show(Arguments&&... arguments) {
-        if (!form_ || form_->isUnloaded()) {
+        if (!isLoaded()) {
             delete form_;
             form_ = new FormType{std::forward<Arguments>(arguments)...};
         }

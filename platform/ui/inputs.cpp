@@ -7,7 +7,9 @@ namespace ui {
 Button::Button(Form& form, Rect place, std::string_view caption, Handler onClick) : Control{form, place} {
     setText(toQt(caption));
     setAutoDefault(true);  // Enter presses the button that has the focus.
-    connect(this, &QPushButton::clicked, [&form, onClick = std::move(onClick)] { form.handle(onClick); });
+    connect(this, &QPushButton::clicked, [this, &form, onClick = std::move(onClick)] {
+        if (isVisible()) form.handle(onClick);  // The click of Alt with a letter comes a moment after the keys.
+    });
 }
 
 TextBox::TextBox(Form& form, Rect place, std::string_view text) : Control{form, place} {

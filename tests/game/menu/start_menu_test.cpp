@@ -81,17 +81,56 @@ TEST_F(StartMenu, AnItemIsPurpleWhileHeldAndTheCloseCommandIsIgnored) {
     EXPECT_EQ(colorOf(item), ui::navy);
     EXPECT_FALSE(shown<Dialog1>()) << "a release beside the item is no click";
     EXPECT_FALSE(menu.close());
+
+    QTest::mousePress(&item, Qt::LeftButton);
+    menu.hide();
+    QTest::mouseRelease(&item, Qt::LeftButton);
+    EXPECT_EQ(colorOf(item), ui::navy) << "an item that is hidden is held no longer";
+    EXPECT_FALSE(shown<Dialog1>());
 }
 
-TEST_F(StartMenu, ADamagedGameIsNamedAndAnotherOneOpensAfterIt) {
-    for (const char* player : {"Борис", "Анна"}) {
-        createGame(player);
-        company.money = 123;
-        addTruck(fleet(), "Пётр");
-        addTruck(fleet(), "Иван");
-        pressCompanyKey("save");
-        pressCompanyKey("closer");
+/// The menu, with two saved games of two trucks each.
+class SavedGames : public WindowTest {
+protected:
+    SavedGames() {
+        for (const char* player : {"Борис", "Анна"}) {
+            createGame(player);
+            company.money = 123;
+            addTruck(fleet(), "Пётр");
+            addTruck(fleet(), "Иван");
+            pressCompanyKey("save");
+            pressCompanyKey("closer");
+        }
     }
+
+    mainfrm& menu = window<mainfrm>();
+};
+
+TEST_F(SavedGames, OnlyTheShownListOpensAGame) {
+    clickMenuItem("Открыть игру");
+    QTest::keyClick(menu.windowHandle(), Qt::Key_Tab);
+    for (int press = 0; press < 2; ++press) QTest::keyClick(&menu.Combo1, Qt::Key_Down);
+    EXPECT_EQ(std::tuple(company.namer, fleet().size()), std::tuple("Анна", 2));
+
+    pressCompanyKey("closer");
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+        QTest::keyClick(menu.windowHandle(), key);
+        ASSERT_FALSE(shown<Form1>());
+    }
+}
+
+TEST_F(SavedGames, NoGameStartsInsideARunningOne) {
+    openGame("Анна");
+    const auto before = folder.contents();
+    menu.present();
+    openGame("Борис");
+    menu.present();
+    createGame("Вера");
+    EXPECT_EQ(std::tuple(company.namer, fleet().size()), std::tuple("Анна", 2));
+    EXPECT_EQ(folder.contents(), before);
+}
+
+TEST_F(SavedGames, ADamagedGameIsNamedAndAnotherOneOpensAfterIt) {
     folder.write("saves/Борис/Пётр", "torn");
     fs::create_directory(folder / "saves/ ..");
     const auto before = folder.contents();

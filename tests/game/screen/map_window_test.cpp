@@ -159,6 +159,10 @@ TEST_F(MapWindow, PressingOrDraggingOverAMarkerSelectsItsTruck) {
 
     QTest::mouseClick(surface, Qt::LeftButton, {}, markerOf(second));
     EXPECT_THAT(takeBoxes(), IsEmpty()) << "the press does not go through the marker";
+
+    first.setVisible(false);
+    QTest::mouseClick(&map(), Qt::LeftButton, {}, markerOf(first));
+    EXPECT_EQ(&fleet().selected(), &second) << "a hidden marker takes no press, even while it is still drawn";
 }
 
 TEST_F(MapWindow, ACircleSellsItsRouteSheetAtEveryScaleAndANameSellsNothing) {
