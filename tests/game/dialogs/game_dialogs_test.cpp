@@ -1,3 +1,4 @@
+#include "game/model/office.h"
 #include "tests/support/window_test.h"
 
 namespace game {
@@ -76,7 +77,13 @@ TEST_F(Dialogs, TheReportSellsTheLicenceOnlyForTheNoLicenceToken) {
     const std::string title = "|Лицензия на международные грузоперевозки|";
     pressCompanyKey("plan");
     auto& report = window<Dialog>();
-    const QString atOpening = report.Text1.toPlainText();
+    const std::string atOpening = companyReport(company);
+    agree = false;
+    click(report.Command1);
+    EXPECT_EQ(company, Company::foundedBy("Анна"));
+    takeBoxes();
+
+    agree = true;
     click(report.Command1);
     click(report.Command1);
     EXPECT_TRUE(company.holdsLicence());
@@ -89,7 +96,7 @@ TEST_F(Dialogs, TheReportSellsTheLicenceOnlyForTheNoLicenceToken) {
 
     company.mashina = 8;
     pressCompanyKey("plan");
-    EXPECT_EQ(report.Text1.toPlainText(), atOpening);
+    EXPECT_EQ(report.Text1.toPlainText().toStdString(), atOpening);
     click(report.OKButton);
     EXPECT_FALSE(shown<Dialog>());
 }
@@ -114,6 +121,24 @@ TEST_F(TruckDialogs, AnOfferIsLoadedOnTheSelectedTruckForAFairSalary) {
     EXPECT_EQ(std::tuple(second.intrack(), second.prubul(), second.poezdka(), company.money),
               std::tuple(true, price, destination, -16000));
     EXPECT_TRUE(first.isIdle() && !shown<Form4>());
+}
+
+TEST_F(TruckDialogs, CancellingClosesAFilledInLoanOrOfferAndChangesNothing) {
+    const Company before = company;
+    pressCompanyKey("note");
+    auto& loan = window<Form3>();
+    pick(loan.Combo1, 3);
+    type(loan.Text1, "1000");
+    type(loan.Text2, "5");
+    click(loan.Command2);
+    EXPECT_FALSE(shown<Form3>());
+
+    pressTruckKey("dray");
+    type(window<Form4>().Text1, "16000");
+    click(window<Form4>().Command2);
+    EXPECT_FALSE(shown<Form4>());
+    EXPECT_TRUE(first.isIdle());
+    EXPECT_EQ(company, before);
 }
 
 TEST_F(TruckDialogs, NeitherATruckOnATripNorAFiredDriversIsLoaded) {
@@ -142,6 +167,7 @@ TEST_F(TruckDialogs, AFailedDrawEmptiesTheOfferUntilADrawSucceeds) {
 
     company.lic = licenceHeld;
     wait(20s);
+    EXPECT_EQ(textOf(offers.Label5), "Товар высшей категории");
     click(offers.Command1);
     EXPECT_EQ(first.poezdka(), "РИГА");
 }
@@ -187,6 +213,11 @@ TEST_F(TruckDialogs, ATradeInAsksFirstAndGoesToTheTruckSelectedAtTheClick) {
     EXPECT_EQ(std::tuple(textOf(tradeIn.Label3), textOf(tradeIn.Label5), tradeIn.Image1.picture()),
               std::tuple("75000", "440 л.с.", ImageList3("Scania")));
 
+    agree = false;
+    click(tradeIn.Command1);
+    ASSERT_EQ(std::tuple(company.money, first.car()), std::tuple(0, "Kamaz"));
+
+    agree = true;
     select(2);
     click(tradeIn.Command1);
     EXPECT_EQ(std::tuple(company.money, first.car(), second.car()), std::tuple(10000, "Kamaz", "Scania"));

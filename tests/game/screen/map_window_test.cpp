@@ -189,6 +189,11 @@ TEST_F(MapWindow, ACircleSellsItsRouteSheetAtEveryScaleAndANameSellsNothing) {
                       std::tuple(cities[i].name, -1000 * static_cast<int>(i + 1), ui::navy));
         }
     }
+    const QRect nameOverCircle = roads.ngorod[4].geometry() & roads.gorod[4].geometry();
+    ASSERT_FALSE(nameOverCircle.isEmpty());
+    QTest::mouseClick(map().windowHandle(), Qt::LeftButton, {}, nameOverCircle.center());
+    EXPECT_THAT(takeBoxes(), IsEmpty()) << "Smolensk's name covers the edge of its square";
+
     agree = false;
     click(roads.gorod[0]);
     EXPECT_EQ(truck.licence(), "Харьков");
